@@ -33,7 +33,6 @@ class Server:
 
     def join(self, home):
         account = home / "config/BrimloMac/account"
-        account.parent.mkdir(parents=True)
         account.touch(0o600)
         account.write_text(f"postgresql://anna:p%2Fw@127.0.0.1:{self.postgres.port}/anna\n")
 
@@ -155,9 +154,8 @@ def main():
             desk = pair.desks[1]
             desk.brimlo.terminate()
             desk.brimlo.wait()
-            settings = desk.home / "config/BrimloMac/defaults.ini"
-            settings.parent.mkdir(parents=True, exist_ok=True)
-            settings.write_text("[General]\nautoApplyFromiPhone=false\n")
+            with desk.settings.open("a") as settings:
+                settings.write("autoApplyFromiPhone=false\n")
             desk.start()
             before = desk.paste()
             pair.database.insert("from the phone")
