@@ -1,103 +1,108 @@
 """A day's use of the real program in about a minute, on a virtual display of its own: 2,000 copies,
-200 pastes, 50 openings of the menu window, 10 clearings, and syncs all the while. After it the
-program has no more memory, no more descriptors, and nothing to complain of. Exits with 1 if not.
+200 pastes, 50 openings of the menu window, 10 clearings, and syncs all the while with a database
+server. After it the program has no more memory, no more descriptors, and nothing to complain of.
+Exits with 1 if not.
 
 usage: day.py BRIMLO SCREENSHOTS"""
 
-import contextlib
 import os
 import pathlib
 import re
 import signal
 import sys
-import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tour"))
-from desk import Desk  # noqa: E402
-from menu import CLEAR, lines, press_item, second_start, shows, texts  # noqa: E402
-from paste import Field  # noqa: E402
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path[:0] = [str(ROOT / "tour"), str(ROOT / "tests/support")]
+from desk import play  # noqa: E402
+from field import Field  # noqa: E402
+from menu import CLEAR, SYNC, closes, opens, press_item, second_start  # noqa: E402
+from postgres import Postgres  # noqa: E402
 
 ROUNDS, COPIES, PASTES, OPENINGS = 10, 200, 20, 4  # the clearing is one more opening
-PATIENCE = 30
 MEGABYTES = 4  # what may come and go
 SANITIZER = 24  # and what its allocator keeps of where memory came from
 USUAL = re.compile("|".join((
-    "hotkey ", "sync ok: ", "captured local clip ", "SIGUSR2 -> exercise paste path", "paste \\(",
-    "AX trusted -> auto-paste", "posted Cmd-V", "history cleared", "copied clip to pasteboard",
-    "quickPasteEnabled=")))
+    "hotkey ", "sync ok: ", "sync database: made the tables", "captured local clip ",
+    "SIGUSR2 -> exercise paste path", "paste \\(", "AX trusted -> auto-paste", "posted Cmd-V",
+    "copied clip to pasteboard", "history cleared", "auto-applied iPhone clip to pasteboard")))
 
 
-class Program:
-    def __init__(self, desk):
-        self.folder = pathlib.Path(f"/proc/{desk.brimlo.pid}")
+def descriptors(process):
+    return len(list((process / "fd").iterdir()))
 
-    def descriptors(self):
-        return len(list((self.folder / "fd").iterdir()))
 
-    def is_sanitized(self):
-        return "libasan" in (self.folder / "maps").read_text()
-
-    def memory(self):
-        """In megabytes, once it has settled."""
-        time.sleep(2)
-        said = (self.folder / "smaps_rollup").read_text()
-        return int(re.search(r"^Pss:\s+(\d+)", said, re.M)[1]) / 1024
+def memory(desk, process):
+    """In megabytes, once it has settled."""
+    desk.settle()
+    said = (process / "smaps_rollup").read_text()
+    return int(re.search(r"^Pss:\s+(\d+)", said, re.M)[1]) / 1024
 
 
 def spend_round(desk, number):
-    for copy in range(COPIES):
+    for copy in range(COPIES - 1):
         desk.xclip(f"round {number}, copy {copy}: {'text ' * (copy % 60)}".encode())
-    desk.wait(lambda: texts(desk) and texts(desk)[0].startswith(f"round {number}, copy 199"),
-              PATIENCE)
+    desk.copy(f"the last copy of round {number}")
     for _ in range(PASTES):
-        before = lines(desk, "posted Cmd-V")
+        before = desk.logged("posted Cmd-V")
         desk.brimlo.send_signal(signal.SIGUSR2)
-        desk.wait(lambda before=before: lines(desk, "posted Cmd-V") > before, PATIENCE)
+        desk.wait(lambda before=before: desk.logged("posted Cmd-V") > before)
     for row in range(OPENINGS):
         second_start(desk)
-        shows(desk, True)
+        opens(desk)
         desk.keys(f"ctrl+{row + 1}", "Escape")
-        shows(desk, False)
-    press_item(desk, CLEAR if len(texts(desk)) > 25 else CLEAR - 1)  # there may be no pager
+        closes(desk)
+    press_item(desk, CLEAR if len(desk.clips()) > 25 else CLEAR - 1)  # there may be no pager
     desk.keys("Tab", "Return")
-    desk.wait(lambda: not texts(desk), PATIENCE)
+    desk.wait(lambda: not desk.clips())
     desk.keys("Escape")
-    shows(desk, False)
+    closes(desk)
 
 
-def main():
-    # Memory that is freed is to be seen as free at once.
-    os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=1"
-    screenshots = pathlib.Path(sys.argv[2])
-    screenshots.mkdir(parents=True, exist_ok=True)
-    with contextlib.ExitStack() as stack:
-        desk = Desk(stack, os.path.abspath(sys.argv[1]), screenshots, clips=[], bus=True)
-        field = Field(desk, "gtk-entry")
-        program = Program(desk)
-        begin = time.monotonic()
-        for number in range(2):  # what is made at first use is there after this
-            spend_round(desk, number)
-        memory, descriptors = program.memory(), program.descriptors()
-        for number in range(2, ROUNDS):
-            spend_round(desk, number)
-        print(f"  ({time.monotonic() - begin:.0f} s)")
-        after = program.memory()
-        desk.check(f"memory is back where it was: {memory:.1f}, {after:.1f} MB",
-                   after < memory + (SANITIZER if program.is_sanitized() else MEGABYTES))
-        desk.check(f"so are the descriptors: {descriptors}, {program.descriptors()}",
-                   program.descriptors() <= descriptors)
-        said = [line.removeprefix("[BrimloMac] ") for line in desk.log.read_text().splitlines()]
-        desk.check(f"all was pasted: {lines(desk, 'posted Cmd-V')}",
-                   lines(desk, "posted Cmd-V") == ROUNDS * PASTES and field.lines())
-        desk.check(f"all was cleared: {lines(desk, 'history cleared')}",
-                   lines(desk, "history cleared") == ROUNDS)
-        desk.check(f"it was synced: {lines(desk, 'sync ok')}", lines(desk, "sync ok") > 1)
-        unusual = [line for line in said if line and not USUAL.match(line)]
-        desk.check(f"nothing else is in the log: {unusual[:5]}", not unusual)
-        desk.brimlo.send_signal(signal.SIGTERM)
-        desk.check("it ends with 0", desk.brimlo.wait(PATIENCE) == 0)
-        return 1 if desk.faults else 0
+def sync(desk, server):
+    def sql(statement):
+        return server.sql(statement, "-U", "anna", database="anna")
+
+    desk.copy("copied here")
+    press_item(desk, SYNC - 1)
+    desk.expect("what was copied arrives in the database, and nothing that was cleared is left there",
+                lambda: sql("SELECT convert_from(text, 'UTF8') FROM brimlo.clip") == "copied here")
+    sql("INSERT INTO brimlo.clip (id, text, saved_at, source)"
+        " VALUES ('p', 'from the phone', extract(epoch FROM now()), 'action')")
+    press_item(desk, SYNC - 1)
+    desk.expect("a text from a phone is on the clipboard",
+                lambda: desk.paste() == "from the phone")
+
+
+def a_day(desk):
+    server = Postgres(desk.stack)
+    server.sql("CREATE ROLE anna LOGIN PASSWORD 'p/w'")
+    server.sql("CREATE DATABASE anna OWNER anna")
+    account = desk.settings.with_name("account")
+    account.touch(0o600)
+    account.write_text(f"postgresql://anna:p%2Fw@127.0.0.1:{server.port}/anna\n")
+
+    field = Field(desk, "gtk-entry")
+    process = pathlib.Path(f"/proc/{desk.brimlo.pid}")
+    for number in range(2):  # what is made at first use is there after this
+        spend_round(desk, number)
+    before, open_before = memory(desk, process), descriptors(process)
+    for number in range(2, ROUNDS):
+        spend_round(desk, number)
+    after, open_after = memory(desk, process), descriptors(process)
+    is_sanitized = "libasan" in (process / "maps").read_text()
+    desk.check(f"memory is back where it was: {before:.1f}, {after:.1f} MB",
+               after < before + (SANITIZER if is_sanitized else MEGABYTES))
+    desk.check(f"so are the descriptors: {open_before}, {open_after}", open_after <= open_before)
+    desk.check("all was pasted", desk.logged("posted Cmd-V") == ROUNDS * PASTES and field.text())
+    desk.check("all was cleared", desk.logged("history cleared") == ROUNDS)
+    sync(desk, server)
+    unusual = [line for line in desk.log.read_text().splitlines()
+               if not USUAL.match(line.removeprefix("[BrimloMac] "))]
+    desk.check(f"nothing else is in the log: {unusual[:5]}", not unusual)
+    desk.check("it ends with 0", desk.stop() == 0)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    # Memory that is freed is to be seen as free at once.
+    os.environ["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=1"
+    sys.exit(play(a_day, clips=[], bus=True) > 0)
