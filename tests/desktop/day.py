@@ -81,7 +81,7 @@ def a_day(desk):
     account.touch(0o600)
     account.write_text(f"postgresql://anna:p%2Fw@127.0.0.1:{server.port}/anna\n")
 
-    field = Field(desk, "gtk-entry")
+    field = Field(desk, "gtk")
     process = pathlib.Path(f"/proc/{desk.brimlo.pid}")
     for number in range(2):  # what is made at first use is there after this
         spend_round(desk, number)
